@@ -40,21 +40,16 @@ int main() {
         std::cout.precision(2);
 
         // Flags and precision stay in force, but each number uses up the field width.
-        std::cout << "Zahl 1:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl1
-                  << std::endl
-                  << std::endl;
-        std::cout << "Zahl 2:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl2
-                  << std::endl
-                  << std::endl;
-        std::cout << "Zahl 3:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl3
-                  << std::endl
-                  << std::endl;
-        std::cout << "Zahl 4:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl4
-                  << std::endl
-                  << std::endl;
-        std::cout << "Zahl 5:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl5
-                  << std::endl
-                  << std::endl;
+        std::cout << "Zahl 1:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl1;
+        std::cout << std::endl << std::endl;
+        std::cout << "Zahl 2:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl2;
+        std::cout << std::endl << std::endl;
+        std::cout << "Zahl 3:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl3;
+        std::cout << std::endl << std::endl;
+        std::cout << "Zahl 4:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl4;
+        std::cout << std::endl << std::endl;
+        std::cout << "Zahl 5:\t" << std::setw(feldbreite) << std::setfill(fuellzeichen) << zahl5;
+        std::cout << std::endl << std::endl;
 
         std::cout << "\n\nWollen Sie eine weitere Eingabe durchführen lassen?"_cp850
                   << "\nGeben Sie (J)a oder (N)ein ein.\t";
