@@ -2,7 +2,8 @@
 // white space may follow an integer's sign, a real number too large for float is read as
 // infinity, and a real number is rounded to double first and then to float.
 //
-// A failed read sets eofbit only if more input could still have made it a number.
+// A failed read sets eofbit only if the input ends behind an integer's sign, where the digits
+// are still awaited. Every other failure means that what was typed is unreadable.
 #pragma once
 
 #include <charconv>
